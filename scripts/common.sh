@@ -1,0 +1,36 @@
+# shellcheck shell=bash
+# Sourced by the scripts: stops at the first error and works from the project's root.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+as_root() {
+    if ((EUID == 0)); then "$@"; else sudo "$@"; fi
+}
+
+# need PACKAGE...: installs those that are missing. NAME:ARCH names one of another architecture.
+need() {
+    local package missing=()
+    for package; do
+        [[ $(dpkg-query -Wf '${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] && continue
+        [[ $package != *:* ]] || as_root dpkg --add-architecture "${package#*:}"
+        missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+    echo "Installing ${missing[*]}"
+    as_root apt-get update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -qqy --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET [CMAKE OPTION...]: builds into build/PRESET, with warnings as errors in CI.
+build() {
+    need g++ make cmake
+    cmake --preset "$@" --log-level=WARNING -DCMAKE_COMPILE_WARNING_AS_ERROR="${CI:-OFF}"
+    cmake --build "build/$1" --parallel "$(nproc)"
+}
+
+# build_and_test PRESET [CMAKE OPTION...]
+build_and_test() {
+    build "$@"
+    ctest --test-dir "build/$1" --parallel "$(nproc)" --output-on-failure --no-tests=error
+}
