@@ -24,7 +24,7 @@ need() {
 
 # build PRESET [CMAKE OPTION...]: builds into build/PRESET, with warnings as errors in CI.
 build() {
-    need g++ make cmake
+    need g++ make cmake libdb-dev
     cmake --preset "$@" --log-level=WARNING -DCMAKE_COMPILE_WARNING_AS_ERROR="${CI:-OFF}"
     cmake --build "build/$1" --parallel "$(nproc)"
 }

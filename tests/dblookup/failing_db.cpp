@@ -1,0 +1,22 @@
+// Linked around db_create to provoke the failures that no file can: FAIL names the call.
+#include <db.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <string_view>
+
+// The linker's --wrap dictates the two names.
+decltype(db_create) realCreate asm("__real_db_create");
+decltype(db_create) wrappedCreate asm("__wrap_db_create");
+
+int wrappedCreate(DB** db, DB_ENV* environment, u_int32_t flags) {
+    const char* call = std::getenv("FAIL");
+    if (call != nullptr && std::string_view(call) == "create") return ENOMEM;
+    const int result = realCreate(db, environment, flags);
+    static const auto real_close = (*db)->close;
+    (*db)->close = [](DB* handle, u_int32_t close_flags) {
+        real_close(handle, close_flags);
+        return EIO;
+    };
+    return result;
+}
