@@ -221,6 +221,7 @@ const char* binaryHref(std::span<char> out, std::string_view dir, std::string_vi
 const char* printSignatureContent(std::span<char, 256> buffer, const char* path) {
     std::FILE* file = std::fopen(path, "r");
     if (file == nullptr) return join(buffer, {"<i>Error 1: can't open the signature file</i>"});
+    std::setbuf(file, nullptr);  // a buffer for one read only adds to the start-up time
     const std::size_t size = std::fread(buffer.data(), 1, buffer.size() - 1, file);
     std::fclose(file);
     if (size == 0) return join(buffer, {"<i>Error 1: can't read the signature</i>"});

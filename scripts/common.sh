@@ -3,6 +3,15 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
+# Whichever way a script ends, its scratch folder and its background jobs go with it.
+work=$(mktemp -d)
+trap 'jobs -p | xargs -r kill 2>/dev/null || true; wait; rm -rf "$work"' EXIT
+
+fail() {
+    echo "$1" >&2
+    exit 1
+}
+
 as_root() {
     if ((EUID == 0)); then "$@"; else sudo "$@"; fi
 }
@@ -33,4 +42,15 @@ build() {
 build_and_test() {
     build "$@"
     ctest --test-dir "build/$1" --parallel "$(nproc)" --output-on-failure --no-tests=error
+}
+
+# stage PRESET: installs a build into $work. A command behind "${with_www[@]}" sees its pages under
+# a private /www.
+stage() {
+    cmake --install "build/$1" --prefix "$work" >/dev/null
+    mkdir "$work/www/ca"
+    # shellcheck disable=SC2034
+    with_www=(bwrap --die-with-parent --unshare-pid --dev /dev
+        --ro-bind /usr /usr --ro-bind /bin /bin --ro-bind /lib /lib --ro-bind-try /lib64 /lib64
+        --ro-bind "$work" "$work" --ro-bind "$work/www" /www)
 }
