@@ -27,7 +27,7 @@ std::optional<std::string_view> readBody(std::FILE* input) {
     std::size_t length = 0;
     const auto [end, error] = std::from_chars(digits.begin(), digits.end(), length);
     if (error != std::errc{} || end != digits.end()) return std::nullopt;
-    if (length == 0) return "";
+    if (length == 0) return "";  // malloc(0) may give null
 
     body_memory = static_cast<char*>(std::malloc(length));
     if (body_memory == nullptr || std::fread(body_memory, 1, length, input) != length)
@@ -50,7 +50,7 @@ bool cgiReadForm(std::FILE* input) {
         fields = readBody(input);
         if (multipart && fields && !fields->empty()) {
             boundary = headerParameter(type, "boundary");
-            fields = multipartWithoutEnd(*fields, boundary);
+            fields = multipartParts(*fields, boundary);
         }
     }
     form = fields.value_or("");

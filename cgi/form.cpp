@@ -131,8 +131,7 @@ std::string_view urlEncodedField(std::string_view form, std::string_view name) {
     return {};
 }
 
-std::optional<std::string_view> multipartWithoutEnd(std::string_view body,
-                                                    std::string_view boundary) {
+std::optional<std::string_view> multipartParts(std::string_view body, std::string_view boundary) {
     const std::size_t whole = body.size();
     const std::string_view parts = takeUntilDelimiter(body, boundary, "--");
     if (boundary.empty() || parts.size() == whole) return std::nullopt;
@@ -144,9 +143,7 @@ std::string_view multipartField(std::string_view parts, std::string_view boundar
     takeUntilDelimiter(parts, boundary, "");  // the preamble
     while (!parts.empty()) {
         std::string_view part = takeUntilDelimiter(parts, boundary, "");
-        if (takeFieldName(part) != name) continue;
-        if (part.ends_with(crlf)) part.remove_suffix(crlf.size());  // it belongs to the delimiter
-        return part;
+        if (takeFieldName(part) == name) return part;
     }
     return {};
 }

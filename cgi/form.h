@@ -19,7 +19,7 @@ std::string_view headerParameter(std::string_view header, std::string_view name)
 std::string_view urlEncodedField(std::string_view form, std::string_view name);
 
 // The body up to its closing delimiter, if it has one: what multipartField searches.
-std::optional<std::string_view> multipartWithoutEnd(std::string_view body,
-                                                    std::string_view boundary);
+std::optional<std::string_view> multipartParts(std::string_view body, std::string_view boundary);
+// The content of the first part of that name, with the line break before the next delimiter.
 std::string_view multipartField(std::string_view parts, std::string_view boundary,
                                 std::string_view name);

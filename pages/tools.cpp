@@ -97,7 +97,8 @@ std::string_view shownAddress(std::span<char> work, std::string_view address) {
     std::string_view shown = work.data();
     shorten(shown, unchanged, std::ssize(shown) - longest_address);
 
-    // "&" is not escaped here, so the cut may have split the address's own references as well.
+    // The last "&" may begin a reference, ours or the address's own, whose ";" was cut off. Only
+    // the whole text, which is still in `work`, can tell.
     const std::size_t reference = shown.rfind('&');
     if (reference == std::string_view::npos) return shown;
     std::size_t end = reference + 1;
@@ -206,6 +207,7 @@ const char* mailtoLink(LinkBuffer& link, std::span<QueryItem> query) {
 
 const char* email(std::string_view subject) {
     static LinkBuffer mailto;
+    // The subject is a fixed text, so it goes in as a label: neither escaped nor cut.
     std::array query{QueryItem{"?subject="}, QueryItem{subject}};
     return mailtoLink(mailto, query);
 }
