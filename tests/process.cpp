@@ -66,9 +66,8 @@ Outcome run(const Strings& command, const Strings& environment, const std::strin
     const int out = fileWith("");
     const int err = fileWith("");
     const int status = finish(start(command, environment, in, out, err));
-    const off_t input_read = lseek(in, 0, SEEK_CUR);
     close(in);
-    return {status, readAndClose(out), readAndClose(err), input_read};
+    return {status, readAndClose(out), readAndClose(err)};
 }
 
 std::string get(const Strings& page, const std::string& query) {

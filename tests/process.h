@@ -13,7 +13,6 @@ struct Outcome {
     int status;  // negative: the signal that ended the process
     std::string out;
     std::string err;
-    off_t input_read;
 };
 
 // The command line of one of our programs, behind an emulator where the build needs one.

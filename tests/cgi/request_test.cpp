@@ -31,23 +31,25 @@ TEST(Request, MethodAndTypeDecideWhereTheFieldsAre) {
     const struct {
         const char* what;
         Strings environment;
-        std::string url;
-        off_t input_read;
+        std::string url, unread = "url=body and more";
     } cases[] = {
-        {"GET ignores a body and its length", request("gEt", url_encoded, "x"), "query", 0},
-        {"POST reads exactly its length", request("post", url_encoded, "8"), "body", 8},
+        {"GET ignores a body and its length", request("gEt", url_encoded, "x"), "query"},
+        {"POST reads exactly its length", request("post", url_encoded, "8"), "body", " and more"},
         {"a type has any case and parameters",
-         request("POST", "Application/X-WWW-Form-URLEncoded ; charset=utf-8", "08"), "body", 8},
-        {"another type has no fields", request("POST", url_encoded + "x", "8"), "", 0},
-        {"another method has no fields", request("PUT", url_encoded, "8"), "", 0},
-        {"an empty length is none", request("POST", url_encoded, ""), "", 0},
-        {"an empty body needs no boundary", request("POST", "multipart/form-data", "0"), "", 0},
-        {"no environment at all", {}, "", 0},
+         request("POST", "Application/X-WWW-Form-URLEncoded ; charset=utf-8", "08"), "body",
+         " and more"},
+        {"another type has no fields", request("POST", url_encoded + "x", "8"), ""},
+        {"another method has no fields", request("PUT", url_encoded, "8"), ""},
+        {"an empty length is none", request("POST", url_encoded, ""), ""},
+        {"an empty body needs no boundary", request("POST", "multipart/form-data", "0"), ""},
+        {"no environment at all", {}, ""},
     };
-    for (const auto& [what, environment, url, input_read] : cases) {
-        const Outcome outcome = run(page, environment, "url=body and more");
+    // Through a pipe, because on a file the C library gives back what it has read ahead.
+    const Strings page_then_rest = Strings{"sh", "-c", R"(cat | { "$@" && cat; })", "sh"} + page;
+    for (const auto& [what, environment, url, unread] : cases) {
+        const Outcome outcome = run(page_then_rest, environment, "url=body and more");
         expectUrl(outcome, url, what);
-        EXPECT_EQ(outcome.input_read, input_read) << what;
+        EXPECT_TRUE(outcome.out.ends_with("</html>\n" + unread)) << what;
     }
 }
 
@@ -86,7 +88,8 @@ TEST(Request, MultipartFields) {
          R"(Multipart/Form-Data; x="; boundary=no"; BOUNDARY="a; b"; y=z)"},
         {"a bare name, any case, further headers",
          before("A: b\r\ncontent-DISPOSITION:Form-Data;x=y;NAME=url \r\nC: d\r\n", "v"), "v"},
-        {"a folded header", before("Content-Disposition: form-data;\r\n\tname=url\r\n", "v"), "v"},
+        {"a folded header", before("Content-Disposition:\r\n form-data;\r\n\tname=url\r\n", "v"),
+         "v"},
         {"near-boundaries are content",
          before(url_header, "a--XY\r\n--X\r\n--XYZ\r\n--XY-\r\n--XY--x\n--XY"),
          "a--XY--X--XYZ--XY---XY--x--XY"},
@@ -94,6 +97,9 @@ TEST(Request, MultipartFields) {
          before(R"(Content-Disposition: form-data; filename="\"; name=url; "; name="f")"
                 "\r\n"s,
                 "\0\xFF\r\n"s + url_header + "\r\nno"),
+         "body"},
+        {"only a form-data disposition names a part",
+         before("X: form-data; name=url\r\nContent-Disposition: inline; name=url\r\n", "no"),
          "body"},
         {"a part without headers has no name", before("", url_header + "\r\nno"), "body"},
         {"a zero byte does not end a name",
@@ -118,6 +124,7 @@ TEST(Request, AFormThatCannotBeParsedGetsNoPage) {
         {"a length that wraps to 8 in 64 bits", announcing("18446744073709551624")},
         {"a length beyond all memory", announcing("18446744073709551615")},
         {"no boundary", post("multipart/form-data", "--\r\n" + url_header + "\r\nv\r\n----\r\n")},
+        {"an unfinished boundary", post("multipart/form-data; boundary=\"\\", url_part)},
         {"no closing delimiter", post(multipart, url_part + "--XY\r\n")},
     };
     for (const auto& [what, outcome] : cases) {

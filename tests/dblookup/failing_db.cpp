@@ -13,6 +13,13 @@ int wrappedCreate(DB** db, DB_ENV* environment, u_int32_t flags) {
     const char* call = std::getenv("FAIL");
     if (call != nullptr && std::string_view(call) == "create") return ENOMEM;
     const int result = realCreate(db, environment, flags);
+    static const auto real_open = (*db)->open;
+    (*db)->open = [](DB* handle, DB_TXN* transaction, const char* file, const char* name,
+                     DBTYPE type, u_int32_t open_flags, int mode) {
+        // As for a file that may only be read; a file's mode would not stop root.
+        if (open_flags != DB_RDONLY) return EACCES;
+        return real_open(handle, transaction, file, name, type, open_flags, mode);
+    };
     static const auto real_close = (*db)->close;
     (*db)->close = [](DB* handle, u_int32_t close_flags) {
         real_close(handle, close_flags);

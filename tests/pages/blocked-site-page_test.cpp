@@ -53,7 +53,7 @@ TEST(BlockedSitePage, ALinkThatDoesNotFitStaysAUsefulReport) {
         {"the URL, among escapes", {"a@b", repeat("%&'", 170), "c", "1.2.3.4", "u"}},
         {"the URL, among UTF-8", {repeat("a", 240), repeat("é€😀", 56), "c", "1.2.3.4", name}},
         {"the URL, among stray bytes",
-         {repeat("a", 240), repeat("\x80", 511), "c", "1.2.3.4", name}},
+         {repeat("a", 240), repeat("u\x80\x80\x80\x80\x80", 85), "c", "1.2.3.4", name}},
         {"then the category", {"a@b", url, repeat("\"", 255), "1.2.3.4", name}},
         {"then the user", {"a@b", url, name, "1.2.3.4", repeat("'", 255)}},
         {"then the recipient", {repeat("\"", 240), url, name, repeat("'", 15), name}},

@@ -70,6 +70,7 @@ TEST_F(InfoNotice, Address) {
         {"a zero byte ends it", "a%2500b", "a"},
         {"every exact (at) is replaced", "a(at)b%2528at)c(AT)", "a@b@c(AT)"},
         {"escaped for its place", "%253C>%26'\"", "&lt;&gt;&amp;&#39;&quot;", "&lt;&gt;&'\""},
+        {"an ampersand alone starts no reference", "a%26b", "a&amp;b", "a&b"},
         {"a long one is cut", repeat("a", 256), repeat("a", 255)},
         {"the recipient gives way", repeat("'", 255), repeat("&#39;", 161), repeat("'", 255)},
     };

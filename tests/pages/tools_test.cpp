@@ -27,6 +27,7 @@ TEST(Tools, StrreplaceEndsAndStaysWithinItsBuffer) {
         {"joined occurrences go too", "aabb", "ab", "", ""},
         {"the buffer may fill up", "a<bc", "<", "&lt;", "a&lt;bc"},
         {"no room ends the text", "ab<cd", "<", "&lt;", "ab"},
+        {"join has cut a text that is too long", "abcdefghi", "h", "x", "abcdefg"},
         {"an empty search text", "ab", "", "", "ab"},
         {"a replacement that holds the search text", "ab", "a", "a", "ab"},
         {"a pair that keeps forming its search text", "aab", "ab", "bbaa", "bba"},
