@@ -6,6 +6,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 # Whichever way a script ends, its scratch folder and its background jobs go with it.
 work=$(mktemp -d)
 trap 'trap "" HUP INT; jobs -p | xargs -r kill 2>/dev/null || true; wait; rm -rf "$work"' EXIT
+trap 'exit 130' INT # bash would drop a Ctrl-C that comes just as a command ends
 
 fail() {
     echo "$1" >&2
