@@ -45,10 +45,12 @@ build_and_test() {
     ctest --test-dir "build/$1" --parallel "$(nproc)" --output-on-failure --no-tests=error
 }
 
-# stage PRESET: installs a build into $work. A command behind "${with_www[@]}" sees its pages under
-# a private /www.
+# Builds the release and installs it into $work. A command behind "${with_www[@]}" sees its pages
+# under a private /www.
 stage() {
-    cmake --install "build/$1" --prefix "$work" >/dev/null
+    need bubblewrap
+    build release
+    cmake --install build/release --prefix "$work" >/dev/null
     mkdir "$work/www/ca"
     # shellcheck disable=SC2034
     with_www=(bwrap --die-with-parent --unshare-pid --dev /dev
