@@ -69,10 +69,10 @@ TEST_F(DbkeyLookup, StatusAndReport) {
 
 TEST_F(DbkeyLookup, FailuresOfTheLibrary) {
     const Strings command = program("tests/dbkey-lookup-failing", {tree, "example.org"});
-    const Outcome create = run(command, {"FAIL=create"});
+    const Outcome create = run(command, {"FAIL_CREATE=1"});
     EXPECT_EQ(create.status, 1);
     EXPECT_EQ(create.err, "db create: Cannot allocate memory\n");
-    const Outcome close = run(command, {"FAIL=close"});
+    const Outcome close = run(command);
     EXPECT_EQ(close.status, 7);
     EXPECT_EQ(close.err, "DB->close: Input/output error\n");
 }

@@ -1,17 +1,16 @@
-// Linked around db_create to provoke the failures that no file can: FAIL names the call.
+// Linked around db_create to provoke the failures that no file can: closing always fails,
+// and so does creating when FAIL_CREATE is set.
 #include <db.h>
 
 #include <cerrno>
 #include <cstdlib>
-#include <string_view>
 
 // The linker's --wrap dictates the two names.
 decltype(db_create) realCreate asm("__real_db_create");
 decltype(db_create) wrappedCreate asm("__wrap_db_create");
 
 int wrappedCreate(DB** db, DB_ENV* environment, u_int32_t flags) {
-    const char* call = std::getenv("FAIL");
-    if (call != nullptr && std::string_view(call) == "create") return ENOMEM;
+    if (std::getenv("FAIL_CREATE") != nullptr) return ENOMEM;
     const int result = realCreate(db, environment, flags);
     static const auto real_open = (*db)->open;
     (*db)->open = [](DB* handle, DB_TXN* transaction, const char* file, const char* name,
